@@ -15,7 +15,7 @@ struct AudioCall {
                        // "setMusicVolume", "setEffectsVolume", "playEffect"
     std::string file;  // the name as given
     bool loop = false;
-    float value = 0;   // volume or gain
+    float value = 0;   // the volume as applied (clamped to 0..1), or the effect's gain
 };
 
 class Audio {
@@ -28,6 +28,8 @@ public:
     void pauseMusic();
     // No-op when nothing is paused.
     void resumeMusic();
+    // Asks the device: true from play until stop or the end of a non-looping
+    // track (a paused track still counts); false without a device.
     bool isMusicPlaying();
     // The file of the last playMusic ("" after stop).
     const std::string& currentMusic() const { return currentMusic_; }
@@ -40,13 +42,18 @@ public:
 
     const std::vector<AudioCall>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
-    // Forgets the state (tests).
+    // Forgets the state and the calls (tests); an installed device stays, with its music stopped.
     void reset();
     // The backend's device (the director installs it); null: calls are only recorded.
     void setDevice(AudioDevice* device) { device_ = device; }
+    AudioDevice* device() const { return device_; }
+    // Moves the device's playback time on (the frame loop calls it every frame).
+    void advance(float dt);
 
 private:
     Audio() = default;
+    // The resolved path, or (logged once per call) the name as given when no folder holds it.
+    std::string resolve(const std::string& file) const;
     AudioDevice* device_ = nullptr;
     std::string currentMusic_;
     float musicVolume_ = 1.0f;

@@ -109,7 +109,7 @@ public:
     virtual void present() {}
 };
 
-// The headless backend; `recordCalls` keeps the audio call log for tests.
+// The headless backend (tests and scripted runs); the audio facade keeps the call log.
 std::unique_ptr<Backend> makeHeadlessBackend();
 
 }  // namespace engine
