@@ -90,6 +90,13 @@ private:
 // One per scene made with physics; steps while its scene is the running one.
 class PhysicsWorld {
 public:
+    // Scene units (design pixels) per Box2D metre. Box2D is tuned for moving
+    // bodies of 0.1 to 10 m; at this scale a body of tens to a few hundred
+    // units is 0.1 to a few metres and a speed of 300 units/s is 3 m/s.
+    static constexpr float kUnitsPerMeter = 100.0f;
+    // Length of one simulation tick before the speed is applied.
+    static constexpr double kTick = 1.0 / 60.0;
+
     explicit PhysicsWorld(Scene* scene);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -108,7 +115,14 @@ public:
     void addBody(PhysicsBody* body);
     void removeBody(PhysicsBody* body);
 
+    Scene* scene() const { return scene_; }
+
 private:
+    friend class PhysicsBody;
+    // A body's settings changed: applied at once, or before the next tick when
+    // the world is in the middle of a step.
+    void bodyChanged(PhysicsBody* body);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Scene* scene_;

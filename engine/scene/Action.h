@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Containers.h"
@@ -174,10 +175,12 @@ public:
     static MoveTo* create(float duration, const Vec2& target);
     bool init(float duration, const Vec2& target);
     void startWithTarget(Node* target) override;
+    void update(float t) override;
     MoveTo* clone() const override;
 
 private:
     Vec2 end_;
+    Vec2 origin_;  // start position as captured, to land exactly on end_
 };
 
 class ScaleTo : public IntervalAction {
@@ -249,6 +252,7 @@ public:
 
 private:
     Ptr<FiniteTimeAction> inner_;
+    float elapsed_ = 0.0f;  // time into the current round
 };
 
 // Runs every action of every node, in start order. Owned by the director.
@@ -271,7 +275,10 @@ public:
 
 private:
     struct Entry;
+    void markRemoved(Entry* entry);
+    void compact();
     std::vector<Entry*> entries_;
+    std::unordered_map<const Node*, std::size_t> counts_;  // live entries per target
     bool updating_ = false;
 };
 

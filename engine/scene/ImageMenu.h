@@ -57,7 +57,8 @@ protected:
 private:
     ImageMenuItem* itemAt(const Vec2& world) const;
     SingleTouchListener* listener_ = nullptr;
-    ImageMenuItem* tracked_ = nullptr;
+    void track(ImageMenuItem* item);
+    Weak<ImageMenuItem> tracked_;  // the item under the finger during a claimed touch
 };
 
 }  // namespace engine

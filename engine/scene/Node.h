@@ -3,14 +3,14 @@
 //
 // Position is in the parent's space and marks where the anchor point sits
 // (layers and scenes ignore the anchor for position: their position is their
-// bottom-left corner, though they still scale and rotate about it). Children
+// bottom-left corner, and they scale and rotate about their centre). Children
 // are drawn in ascending local z, ties in order of arrival; global z orders
 // drawing across the whole scene and the priority of touch listeners.
 //
 // A node is *running* while it is in the tree of a running scene. Actions,
 // updates, timers and listeners of a node that is not running are held paused
-// and start when it enters. Removal with clean-up stops them for good,
-// for the whole subtree.
+// and start when it enters. Removal with clean-up stops its actions, updates
+// and timers for good, for the whole subtree (listeners go with the node).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -106,9 +106,10 @@ public:
     // ---- tree -----------------------------------------------------------
     void addChild(Node* child);
     void addChild(Node* child, int localZ);
-    // Removal with clean-up stops every action, update, timer and listener of
-    // the subtree for good; without clean-up they are kept (paused while the
-    // node is off stage) so that it can be re-parented.
+    // Removal with clean-up stops every action, update and timer of the
+    // subtree for good; without clean-up they are kept (paused while the node
+    // is off stage) so that it can be re-parented. Either way a node that
+    // nothing else holds is destroyed at once, with its listeners.
     void removeFromParent(bool cleanup = true);
     void removeChild(Node* child, bool cleanup = true);
     // Removes the first child with the tag; false when there is none.
@@ -142,7 +143,10 @@ public:
     // Called when the node (with its subtree) enters or leaves a running tree.
     virtual void onEnter();
     virtual void onExit();
-    // Stops actions, updates, timers and listeners of this node and its subtree.
+    // Stops actions, updates and timers of this node and its subtree for good.
+    // Touch and contact listeners stay registered (served only while the node
+    // runs) until the node is destroyed, so a node put back on stage still
+    // takes touches.
     virtual void cleanup();
 
     // ---- actions --------------------------------------------------------

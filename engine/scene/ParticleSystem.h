@@ -27,12 +27,16 @@ struct ParticleDefinition {
     Color4F startColor{1, 1, 1, 1}, startColorVariance{0, 0, 0, 0};
     Color4F endColor{1, 1, 1, 0}, endColorVariance{0, 0, 0, 0};
     Vec2 positionVariance;
-    std::string textureFile;
+    std::string textureFile;  // empty: particles are drawn as dots
+    std::uint32_t seed = 12345u;  // the generator restarts from it at every reset
 };
 
 // Parses a definition file found through the search paths; false (and one log
-// line naming the file) when it is missing or malformed.
+// line naming the file) when it is missing or malformed. The format is in
+// docs/particle-format.md.
 bool loadParticleDefinition(const std::string& file, ParticleDefinition& out);
+// The same from text (`source` names it in log lines).
+bool parseParticleDefinition(const std::string& xml, const std::string& source, ParticleDefinition& out);
 
 class ParticleSystem : public Node {
 public:
@@ -44,7 +48,9 @@ public:
         Color4F color, colorDelta;
     };
 
+    // Null (after one log line) when the definition is missing or malformed.
     static ParticleSystem* create(const std::string& definitionFile);
+    static ParticleSystem* create(const ParticleDefinition& definition);
     bool init() override;
     bool init(const std::string& definitionFile);
     bool init(const ParticleDefinition& definition);
@@ -68,7 +74,10 @@ protected:
 private:
     void emitOne();
 
+    float emissionRate() const;
+
     ParticleDefinition def_;
+    std::string texturePath_;
     std::vector<Particle> particles_;
     float elapsed_ = 0, emitCarry_ = 0;
     bool active_ = false;

@@ -25,6 +25,7 @@ protected:
 
 private:
     std::string file_;
+    std::string path_;  // resolved once per picture change
 };
 
 }  // namespace engine

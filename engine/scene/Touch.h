@@ -10,7 +10,9 @@
 // claimed the touch; a swallowing claimant stops delivery to later ones.
 // Listeners added during a dispatch join from the next event; listeners
 // removed during a dispatch are skipped at once, claims included.
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -136,11 +138,18 @@ public:
     void clear();
 
 private:
-    struct Claim { int touchId; std::vector<SingleTouchListener*> claimants; };
-    std::vector<SingleTouchListener*> orderedTouchListeners();
+    struct Claim { int touchId; std::vector<Ptr<SingleTouchListener>> claimants; };
+    // Listeners of running nodes in delivery order (cached until the tree, a
+    // z-order or the set of listeners changes).
+    const std::vector<SingleTouchListener*>& orderedTouchListeners();
+    void forgetNode(const Node* node);
     std::vector<SingleTouchListener*> touchListeners_;
     std::vector<ContactListener*> contactListeners_;
     std::vector<Claim> claims_;
+    std::vector<SingleTouchListener*> ordered_;
+    std::unordered_map<const Node*, std::size_t> perNode_;  // listeners (of both kinds) per node
+    std::uint64_t orderedGeneration_ = 0;
+    bool listenersChanged_ = true;
     bool enabled_ = true;
     int dispatching_ = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The test harness: a fresh headless director with a temporary writable folder,
-// the resource root of the source tree (or a temporary one), a virtual clock,
+// the resource root of the source tree (or another given), a virtual clock,
 // frame stepping at 1/60 s, touches in design coordinates and records of log
 // lines, assertion reports, audio calls and host calls.
 //
@@ -30,7 +30,6 @@ public:
     struct Options {
         // Empty: the source tree's root (which holds res/).
         std::string resourceRoot;
-        // Add the game's 33 search folders? (the game's start-up adds them itself)
         bool echoLog = false;  // also print log lines to stderr
     };
     Harness();
@@ -83,7 +82,8 @@ public:
     const std::vector<AudioCall>& audioCalls() const;
     const std::vector<HostCall>& hostCalls() const;
 
-    // Writes a file under the temporary resource root or data dir.
+    // Writes a file: a relative path lands under tempDir() (add that folder, or
+    // a folder below it, to the search paths to load it), an absolute one as it is.
     void writeFile(const std::string& path, std::string_view content) const;
 
 private:

@@ -40,7 +40,8 @@ public:
     // Replaces any callback the widget had; an empty function clears it.
     void setTouchCallback(TouchCallback callback);
     bool isHighlighted() const { return highlighted_; }
-    // True when the world point hits the widget (visibility of the chain included).
+    // True when the world point, in the widget's space, lies in (0, 0, content
+    // size) and the widget and all its ancestors are visible. An empty box never hits.
     virtual bool hitTest(const Vec2& world) const;
 
     const Vec2& touchBeganPosition() const { return beganAt_; }
@@ -68,9 +69,14 @@ private:
     Vec2 beganAt_, movedAt_, endedAt_;
 };
 
-// A picture. Loading an empty name changes nothing. The content size follows
-// the picture unless the size is fixed (layouts fix it by default), in which
-// case the picture is stretched over the fixed size.
+// A picture. Loading an empty name changes nothing; a missing picture is one
+// log line naming it. The content size follows the picture unless that is
+// switched off (layouts do so for nodes with an authored size), in which case
+// the picture is stretched over the kept size.
+//
+// Cap insets of nine-patch drawing, here and below: the stretchable centre of
+// the picture in picture pixels, measured from its top-left corner; an empty
+// rectangle lets the renderer take the middle third of each side.
 class ImageWidget : public Widget {
 public:
     static ImageWidget* create();
@@ -80,7 +86,8 @@ public:
 
     void loadPicture(const std::string& file);
     const std::string& pictureFile() const { return file_; }
-    // When false, the authored content size is kept across picture changes.
+    // When false, the authored content size is kept across picture changes;
+    // switching it back on takes the current picture's size.
     void setSizeFollowsPicture(bool follows);
     bool sizeFollowsPicture() const { return followPicture_; }
     // Nine-patch drawing of the picture with cap insets.
@@ -93,6 +100,8 @@ protected:
 
 private:
     std::string file_;
+    std::string path_;  // resolved; empty when the picture is missing
+    Size picture_;      // the picture's own size
     bool followPicture_ = true;
     bool ninePatch_ = false;
     Rect capInsets_;
@@ -116,7 +125,9 @@ public:
     // The glyph colour (the node colour tints it further).
     void setTextColor(const Color4& color);
     const Color4& textColor() const { return style_.color; }
-    void setTextAreaSize(const Size& area);  // {0,0}: no area
+    // {0,0}: no area (the size is the measured text); {w,0}: wrap at w, the
+    // height follows the text.
+    void setTextAreaSize(const Size& area);
     const Size& textAreaSize() const { return area_; }
     void setHorizontalAlignment(HAlign a);
     void setVerticalAlignment(VAlign a);
@@ -156,6 +167,9 @@ public:
     void setTitleFontName(const std::string& fontFile);
     const std::string& titleFontName() const { return titleStyle_.fontFile; }
     void setTitleColor(const Color4& color);
+    const Color4& titleColor() const { return titleStyle_.color; }
+    // Nine-patch drawing of the pictures with cap insets.
+    void setNinePatch(bool on, const Rect& capInsets = {});
 
     void draw(Renderer& renderer, const DrawContext& context) override;
 
@@ -164,7 +178,10 @@ protected:
 
 private:
     std::string normal_, pressed_, disabled_;
+    std::string normalPath_, pressedPath_, disabledPath_;
     bool followPicture_ = true;
+    bool ninePatch_ = false;
+    Rect capInsets_;
     std::string title_;
     TextStyle titleStyle_;
 };
@@ -183,6 +200,8 @@ public:
     const std::string& barFile() const { return bar_; }
     const std::string& progressFile() const { return progress_; }
     const std::string& thumbFile() const { return thumb_; }
+    // When false, the authored content size is kept when the bar picture changes.
+    void setSizeFollowsPicture(bool follows) { followPicture_ = follows; }
 
     void setPercent(int percent);  // clamped to 0..100
     int percent() const { return percent_; }
@@ -197,6 +216,9 @@ protected:
 private:
     void followFinger(const Vec2& world);
     std::string bar_, progress_, thumb_;
+    std::string barPath_, progressPath_, thumbPath_;
+    Size thumbSize_;
+    bool followPicture_ = true;
     int percent_ = 0;
 };
 
@@ -206,7 +228,11 @@ public:
     static NinePatchImage* create(const std::string& file, const Rect& capInsets = {});
     bool init() override;
     bool init(const std::string& file, const Rect& capInsets);
+    // Empty name: no change. The content size is the picture's until set.
+    void loadPicture(const std::string& file);
     const std::string& pictureFile() const { return file_; }
+    void setCapInsets(const Rect& capInsets) { capInsets_ = capInsets; }
+    const Rect& capInsets() const { return capInsets_; }
     void draw(Renderer& renderer, const DrawContext& context) override;
 
 protected:
@@ -214,6 +240,7 @@ protected:
 
 private:
     std::string file_;
+    std::string path_;
     Rect capInsets_;
 };
 
@@ -241,6 +268,7 @@ public:
     static TextInputBox* create(const Size& size, const std::string& backgroundFile);
     bool init() override;
     bool init(const Size& size, const std::string& backgroundFile);
+    // Destroyed while editing: editing ends without a call to the delegate.
     ~TextInputBox() override;
 
     void setText(const std::string& text);
@@ -277,9 +305,12 @@ public:
 
 protected:
     TextInputBox();
+    // A tap (released on the box) starts editing.
+    void onTouchEnded(Touch* touch, TouchEvent* event) override;
 
 private:
     std::string text_, placeholder_, background_;
+    std::string backgroundPath_;
     int maxLength_ = -1;
     TextStyle style_;
     Color4 placeholderColor_{128, 128, 128, 255};
