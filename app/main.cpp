@@ -1,8 +1,4 @@
-// The brimvale executable. Until the game's start-up exists this only
-// checks that the engine layer links.
-#include "engine/Engine.h"
+// The brimvale executable; everything else lives in the brimvale_app library.
+#include "app/App.h"
 
-int main() {
-    engine::log("brimvale: engine layer only");
-    return 0;
-}
+int main(int argc, char** argv) { return app::runProgram(argc, argv); }

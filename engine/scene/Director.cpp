@@ -145,8 +145,23 @@ void Director::resume() {
     zeroNextDt_ = true;
 }
 
+void Director::runPendingTasks() {
+    std::vector<std::function<void()>> tasks;
+    {
+        std::lock_guard<std::mutex> lock(impl_->taskMutex);
+        tasks.swap(impl_->tasks);
+    }
+    for (auto& task : tasks)
+        if (task) task();
+}
+
 void Director::step(float dt) {
-    if (!loopRunning_) return;
+    // While the loop is stopped, tasks from other threads still arrive: a
+    // host event (a movie that finished) may be what restarts the loop.
+    if (!loopRunning_) {
+        runPendingTasks();
+        return;
+    }
     Impl& impl = *impl_;
     if (zeroNextDt_ || paused_ || !(dt > 0.0f)) dt = 0.0f;
     zeroNextDt_ = false;
@@ -156,13 +171,7 @@ void Director::step(float dt) {
     impl.inFrame = true;
 
     // 1. Tasks delivered from other threads.
-    std::vector<std::function<void()>> tasks;
-    {
-        std::lock_guard<std::mutex> lock(impl.taskMutex);
-        tasks.swap(impl.tasks);
-    }
-    for (auto& task : tasks)
-        if (task) task();
+    runPendingTasks();
 
     // Scene changes requested since the last frame.
     while (!impl.inTransition && !impl.requests.empty()) {

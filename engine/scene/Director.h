@@ -6,7 +6,7 @@
 //   3. actions;  4. per-frame updates;  5. interval timers;
 //   6. physics of the running scene;  7. transition progress;
 //   8. draw (when the backend draws);  9. release pool drained.
-// While the loop is stopped `step` does nothing; while paused, time stands
+// While the loop is stopped `step` only runs the main-thread tasks; while paused, time stands
 // still for actions, updates, timers and physics (dt 0), drawing goes on.
 // The first frame after a restart or a resume has dt 0.
 //
@@ -95,8 +95,10 @@ public:
     // Dispatched at once (the harness and the scripted runner use this between frames).
     void dispatchTouch(TouchPhase phase, int id, const Vec2& designLocation);
 
-    // Thread-safe: runs `task` on the main thread at the start of the next frame.
+    // Thread-safe: runs `task` on the main thread at the start of the next
+    // frame. Tasks also run while the loop is stopped (step then does nothing else).
     void runOnMainThread(std::function<void()> task);
+    void runPendingTasks();
 
     // ---- services -------------------------------------------------------
     ActionManager& actions();

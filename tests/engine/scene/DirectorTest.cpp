@@ -166,6 +166,20 @@ TEST_F(FrameLoopTest, PauseAndStoppedLoopFreezeTime) {
     EXPECT_NEAR(static_cast<double>(nanos() - before), 15.0 / 60.0 * 1e9, 1e3) << "the clock moves with the frames";
 }
 
+TEST_F(FrameLoopTest, TasksFromOtherThreadsArriveWhileTheLoopIsStopped) {
+    // A host event posted while the loop is stopped (a movie that finished)
+    // is what restarts it; it must not wait for a frame that never comes.
+    director().stopLoop();
+    const std::uint64_t frames = frame();
+    std::thread other([&] { director().runOnMainThread([&] { director().startLoop(); }); });
+    other.join();
+    h.frames(1);
+    EXPECT_TRUE(director().isLoopRunning());
+    EXPECT_EQ(frame(), frames) << "the stopped frame itself runs nothing else";
+    h.frames(1);
+    EXPECT_EQ(frame(), frames + 1);
+}
+
 // ---- drawing ---------------------------------------------------------------------------
 
 class DrawTest : public SceneTest {};
