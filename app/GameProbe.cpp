@@ -8,7 +8,10 @@
 
 #include "Base/BaseLayer.h"
 #include "Base/OrvekScene.h"
+#include "Layers/ItemListLayer.h"
 #include "Manager/SceneManager.h"
+#include "ObjectLayers/ObjectLayer.h"
+#include "Scenes/GameScene.h"
 
 namespace app {
 namespace {
@@ -30,12 +33,27 @@ std::string className(const engine::Node& node) {
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
 }
 
-// Fill when the play scene exists: GameScene::getObjectLayers(), bottom first,
-// through className().
-std::vector<std::string> GameProbe::views() const { return {}; }
+namespace {
+GameScene* playScene() { return GameScene::fromCurrentLayer(); }
+ItemListLayer* strip() {
+    GameScene* scene = playScene();
+    return scene ? scene->getItemListLayer() : nullptr;
+}
+}  // namespace
 
-// Fill when the room-view base exists: the top view's current point.
-int GameProbe::point() const { return 0; }
+std::vector<std::string> GameProbe::views() const {
+    std::vector<std::string> names;
+    if (GameScene* scene = playScene()) {
+        for (ObjectLayer* view : scene->getObjectLayers()) names.push_back(className(*view));
+    }
+    return names;
+}
+
+int GameProbe::point() const {
+    GameScene* scene = playScene();
+    ObjectLayer* top = scene ? scene->getTopObjectLayer() : nullptr;
+    return top ? top->getCurrentPoint() : 0;
+}
 
 std::vector<std::string> GameProbe::overlays() const {
     std::vector<std::string> names;
@@ -57,14 +75,34 @@ int GameProbe::blockers() const {
     return count;
 }
 
-// Fill when the inventory strip exists: the item id of each of its six slots.
-std::vector<int> GameProbe::slots() const { return {}; }
+// A slot's tag is the item it holds (0 for an empty slot).
+std::vector<int> GameProbe::slots() const {
+    std::vector<int> ids;
+    if (ItemListLayer* list = strip()) {
+        for (int i = 0; i < 6; ++i) {
+            engine::ui::Button* slot = list->getSlot(i);
+            ids.push_back(slot ? slot->tag() : 0);
+        }
+    }
+    return ids;
+}
 
-// Fill when the inventory strip exists: ItemManager::getCurrentItemType().
-int GameProbe::selected() const { return 0; }
+int GameProbe::selected() const {
+    ItemListLayer* list = strip();
+    return list ? static_cast<int>(list->getCurrentItemType()) : 0;
+}
 
-// Fill when the inventory strip exists: the world centre of the slot widget
-// ("item1" ... "item6") that holds the item.
-std::optional<engine::Vec2> GameProbe::slotCenter(int /*itemId*/) const { return std::nullopt; }
+std::optional<engine::Vec2> GameProbe::slotCenter(int itemId) const {
+    ItemListLayer* list = strip();
+    if (!list || itemId <= 0) return std::nullopt;
+    for (int i = 0; i < 6; ++i) {
+        engine::ui::Button* slot = list->getSlot(i);
+        if (slot && slot->tag() == itemId && slot->isVisibleInTree()) {
+            const engine::Size size = slot->contentSize();
+            return slot->convertToWorldSpace({size.width / 2, size.height / 2});
+        }
+    }
+    return std::nullopt;
+}
 
 }  // namespace app

@@ -1,9 +1,7 @@
 #pragma once
 // What the scripted runner reads from the running game for `dump` and
-// `select`, in one place. Parts that depend on the play screen (the view
-// stack, the inventory strip) answer "nothing" until those classes exist:
-// extend the marked functions in GameProbe.cpp when they land. Tests derive
-// from GameProbe to stand in for a game state.
+// `select`, in one place. Off the play scene the view stack and the strip
+// answer "nothing". Tests derive from GameProbe to stand in for a game state.
 #include <optional>
 #include <string>
 #include <vector>

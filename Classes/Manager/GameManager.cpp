@@ -3,6 +3,8 @@
 #include "Base/BaseLayer.h"
 #include "Base/OrvekScene.h"
 #include "Manager/SceneManager.h"
+#include "Layers/TutorialLayer.h"
+#include "Scenes/GameScene.h"
 
 namespace {
 
@@ -77,20 +79,20 @@ void GameManager::createTouchBlockLayer(float seconds) {
 }
 
 void GameManager::showTutorialLayer() {
-    // The tutorial overlay is added to the current layer here once TutorialLayer exists.
+    Orvek::Scene* layer = SceneManager::getInstance()->currentLayer;
+    TutorialLayer* tutorial = TutorialLayer::create();
+    if (layer && tutorial) layer->addChild(tutorial);
 }
 
+// The three forward to the play scene, and do nothing on any other scene.
 void GameManager::showParticle() {
-    // Forwarded to GameScene::showParticle here once the play scene exists
-    // (only when the current layer is the play scene).
+    if (GameScene* scene = GameScene::fromCurrentLayer()) scene->showParticle();
 }
 
 void GameManager::hiddenParticle() {
-    // Forwarded to GameScene::hiddenParticle here once the play scene exists
-    // (only when the current layer is the play scene).
+    if (GameScene* scene = GameScene::fromCurrentLayer()) scene->hiddenParticle();
 }
 
-void GameManager::setGameSceneTouchEnabled(bool) {
-    // Forwarded to GameScene::setTouchBlockEnabled here once the play scene
-    // exists (only when the current layer is the play scene).
+void GameManager::setGameSceneTouchEnabled(bool enabled) {
+    if (GameScene* scene = GameScene::fromCurrentLayer()) scene->setTouchBlockEnabled(enabled);
 }

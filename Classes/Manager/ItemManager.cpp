@@ -7,6 +7,8 @@
 #include "Constants/CsvConstants.h"
 #include "Manager/DataManager.h"
 #include "Manager/SceneManager.h"
+#include "Layers/ItemListLayer.h"
+#include "Scenes/GameScene.h"
 
 ItemManager* ItemManager::getInstance() {
     static ItemManager* instance = [] {
@@ -76,32 +78,35 @@ std::string ItemManager::getFishingRodFileName() const {
     }
 }
 
-// The facade finds the strip through the current layer, tested to be the play
-// scene (GameScene::getItemListLayer). Until the play scene and the strip
-// exist there is no strip to find, so every call below does nothing.
-
-void ItemManager::addItem(ItemType) {
-    // ItemListLayer::addItem(type, true) on the play scene's strip goes here.
+// The facade reaches the strip through the current layer, tested to be the
+// play scene; on any other scene (or before the strip exists) it does nothing.
+ItemListLayer* ItemManager::getItemListLayer() const {
+    GameScene* scene = GameScene::fromCurrentLayer();
+    return scene ? scene->getItemListLayer() : nullptr;
 }
 
-void ItemManager::removeItem(ItemType) {
-    // ItemListLayer::removeItem(type, true) on the play scene's strip goes here.
+void ItemManager::addItem(ItemType type) {
+    if (ItemListLayer* strip = getItemListLayer()) strip->addItem(type, true);
+}
+
+void ItemManager::removeItem(ItemType type) {
+    if (ItemListLayer* strip = getItemListLayer()) strip->removeItem(type, true);
 }
 
 ItemManager::ItemType ItemManager::getCurrentItemType() const {
-    // ItemListLayer::getCurrentItemType() of the play scene's strip goes here.
-    return NONE;
+    ItemListLayer* strip = getItemListLayer();
+    return strip ? strip->getCurrentItemType() : NONE;
 }
 
 int ItemManager::getCurrentItemCount() const {
-    // ItemListLayer::getCurrentItemCount() of the play scene's strip goes here.
-    return 0;
+    ItemListLayer* strip = getItemListLayer();
+    return strip ? strip->getCurrentItemCount() : 0;
 }
 
-void ItemManager::setVisible(ItemType, bool) {
-    // ItemListLayer::setVisible(type, flag) on the play scene's strip goes here.
+void ItemManager::setVisible(ItemType type, bool visible) {
+    if (ItemListLayer* strip = getItemListLayer()) strip->setVisible(type, visible);
 }
 
 void ItemManager::loadTexture() {
-    // ItemListLayer::loadTexture() on the play scene's strip goes here.
+    if (ItemListLayer* strip = getItemListLayer()) strip->loadTexture();
 }

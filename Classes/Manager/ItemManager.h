@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 
 class Item;
+class ItemListLayer;
 
 class ItemManager : public engine::Node {
 public:
@@ -49,6 +50,8 @@ public:
 
     // Facade to the inventory strip of the play scene. When the current scene
     // is not the play scene these do nothing (and the queries answer 0).
+    // The play scene's strip, or null on any other scene.
+    ItemListLayer* getItemListLayer() const;
     void addItem(ItemType type);
     void removeItem(ItemType type);
     ItemType getCurrentItemType() const;

@@ -12,6 +12,8 @@
 #include "Constants/CsvConstants.h"
 #include "Manager/DataManager.h"
 #include "Manager/SceneManager.h"
+#include "Base/OrvekScene.h"
+#include "Layers/HintViewLayer.h"
 
 namespace {
 
@@ -100,8 +102,9 @@ Hint* ProgressManager::getHint() {
 void ProgressManager::provideIncentive() {
     if (Hint* hint = getHint()) {
         hint->releaseHint();
-        // HintViewLayer::create(hint) is added to SceneManager's currentLayer
-        // at z 120 here once the hint viewer exists.
+        Orvek::Scene* layer = SceneManager::getInstance()->currentLayer;
+        HintViewLayer* viewer = HintViewLayer::create(hint);
+        if (layer && viewer) layer->addChild(viewer, 120);
     }
     CsvManager::getInstance()->saveAll();
 }

@@ -1,7 +1,9 @@
 #include "Manager/SceneManager.h"
 
 #include "Base/OrvekScene.h"
+#include "Scenes/ClearScene.h"
 #include "Scenes/CreditScene.h"
+#include "Scenes/GameScene.h"
 #include "Scenes/SplashScene.h"
 #include "Scenes/TitleScene.h"
 
@@ -16,8 +18,8 @@ SceneManager* SceneManager::getInstance() {
 
 SceneManager::SceneManager() {
     makers_[TITLE] = [] { return static_cast<Orvek::Scene*>(TitleScene::create()); };
-    // makers_[GAME] = GameScene::create, once the play scene exists.
-    // makers_[CLEAR] = ClearScene::create, once the ending scene exists.
+    makers_[GAME] = [] { return static_cast<Orvek::Scene*>(GameScene::create()); };
+    makers_[CLEAR] = [] { return static_cast<Orvek::Scene*>(ClearScene::create()); };
     makers_[CREDIT] = [] { return static_cast<Orvek::Scene*>(CreditScene::create()); };
     makers_[SPLASH] = [] { return static_cast<Orvek::Scene*>(SplashScene::create()); };
 }
@@ -38,8 +40,6 @@ engine::Scene* SceneManager::scene(SceneType type) {
         const RootLayerMaker& maker = makers_[static_cast<std::size_t>(index)];
         if (maker) {
             root = maker();
-        } else {
-            engine::log("SceneManager: no root layer for scene type %d yet", index);
         }
     }
     if (root && scene) scene->addChild(root);

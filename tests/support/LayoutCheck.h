@@ -64,7 +64,7 @@ inline void expectLayoutRows(std::span<const LayoutRow> rows) {
         }
         engine::Node* child = layoutChild(parent, row.child);
         ASSERT_NE(child, nullptr) << "child missing";
-        if (row.kind) EXPECT_TRUE(hasKind(child, row.kind)) << "child is not a " << row.kind;
+        if (row.kind) { EXPECT_TRUE(hasKind(child, row.kind)) << "child is not a " << row.kind; }
     }
 }
 
