@@ -14,6 +14,7 @@
 #include "Manager/SceneManager.h"
 #include "Base/OrvekScene.h"
 #include "Layers/HintViewLayer.h"
+#include "ObjectLayers/BathroomBottleLayer.h"
 
 namespace {
 
@@ -113,8 +114,7 @@ void ProgressManager::resetAllData() {
     DataManager* data = DataManager::getInstance();
     data->saveLightFlg(false);
     data->saveRemoteFlg(false);
-    // BathroomBottleLayer::currentBottlesOpacity = defaultBottlesOpacity goes
-    // here once the bathroom shelf exists.
+    BathroomBottleLayer::currentBottlesOpacity = BathroomBottleLayer::defaultBottlesOpacity;
     data->resetPassword();
     // KitchenBottleLayer::currentColorTypes, BoxLayer::currentPasswords and
     // DoorLockLayer::currentPasswords are set back to their defaults here once

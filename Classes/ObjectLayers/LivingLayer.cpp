@@ -5,6 +5,10 @@
 #include "Constants/Constants.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/ProgressManager.h"
+#include "ObjectLayers/BathroomEntranceLayer.h"
+#include "ObjectLayers/BedLayer.h"
+#include "ObjectLayers/HangerRackLayer.h"
+#include "ObjectLayers/PondLayer.h"
 #include "engine/scene/Create.h"
 
 namespace {
@@ -138,12 +142,12 @@ ObjectLayer* LivingLayer::createRoom(Room room) {
     case Room::Sofa: return nullptr;              // TODO(rooms): SofaLayer::create()
     case Room::Tv: return nullptr;                // TODO(rooms): TvLayer::create()
     case Room::Tree: return nullptr;              // TODO(rooms): TreeLayer::create()
-    case Room::BathroomEntrance: return nullptr;  // TODO(rooms): BathroomEntranceLayer::create()
+    case Room::BathroomEntrance: return BathroomEntranceLayer::create();
     case Room::Door: return nullptr;              // TODO(rooms): DoorLayer::create()
     case Room::EntranceWindow: return nullptr;    // TODO(rooms): EntranceWindowLayer::create()
-    case Room::HangerRack: return nullptr;        // TODO(rooms): HangerRackLayer::create()
-    case Room::Pond: return nullptr;              // TODO(rooms): PondLayer::create()
-    case Room::Bed: return nullptr;               // TODO(rooms): BedLayer::create()
+    case Room::HangerRack: return HangerRackLayer::create();
+    case Room::Pond: return PondLayer::create();
+    case Room::Bed: return BedLayer::create();
     }
     return nullptr;
 }
