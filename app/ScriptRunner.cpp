@@ -9,6 +9,7 @@
 #include "Platform/NativeLauncher.h"
 #include "app/GameProbe.h"
 #include "app/StateDump.h"
+#include "engine/backends/sdl/Offscreen.h"
 #include "engine/platform/Backend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -351,12 +352,10 @@ std::optional<std::string> ScriptRunner::execute(const ScriptCommand& c) {
         case CommandKind::AdKit:
             platform::MovieRewardKit::fire(*platform::MovieRewardKit::eventByName(c.word));
             break;
-        case CommandKind::Screenshot: {
-            engine::Renderer* renderer = engine::Director::instance().backend().renderer();
-            if (!renderer) return std::string("screenshot needs the desktop backend");
-            if (!renderer->saveScreenshot(c.word)) return "the screenshot \"" + c.word + "\" could not be written";
+        case CommandKind::Screenshot:
+            // The window's picture, or (headless) the frame drawn offscreen now.
+            if (!engine::sdl::saveScreenshot(c.word)) return "the screenshot \"" + c.word + "\" could not be written";
             break;
-        }
         case CommandKind::Dump: out_ << dumpState(probe_).dump() << std::endl; break;
     }
     return std::nullopt;

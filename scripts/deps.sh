@@ -2,10 +2,12 @@
 # Checks the Debian packages the build needs and installs the missing ones.
 # As root it runs apt-get itself; otherwise it prints the command to run and fails.
 set -eu
+# xvfb gives the window test a display of its own.
 PACKAGES="cmake make g++ pkg-config
 libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-wqy-microhei
 libbox2d-dev nlohmann-json3-dev libtinyxml2-dev
-libgtest-dev libgmock-dev libbenchmark-dev"
+libgtest-dev libgmock-dev libbenchmark-dev
+xvfb"
 
 missing=""
 for p in $PACKAGES; do

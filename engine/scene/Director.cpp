@@ -234,20 +234,24 @@ void Director::step(float dt) {
 
     // 8. Drawing.
     if (Renderer* renderer = backend().renderer()) {
-        renderer->beginFrame();
-        std::vector<detail::DrawItem> items;
-        for (Scene* scene : drawnScenes()) {
-            detail::collectDrawOrder(scene, false, true, items);
-            for (const auto& item : items) item.node->draw(*renderer, item.context);
-        }
-        if (impl.inTransition) renderer->drawFullScreenFade(impl.transition.color, transitionOverlayAlpha());
-        renderer->endFrame();
+        drawFrame(*renderer);
         backend().present();
     }
 
     impl.inFrame = false;
     // 9. Objects autoreleased during the frame.
     ReleasePool::instance().drain();
+}
+
+void Director::drawFrame(Renderer& renderer) {
+    renderer.beginFrame();
+    std::vector<detail::DrawItem> items;
+    for (Scene* scene : drawnScenes()) {
+        detail::collectDrawOrder(scene, false, true, items);
+        for (const auto& item : items) item.node->draw(renderer, item.context);
+    }
+    if (impl_->inTransition) renderer.drawFullScreenFade(impl_->transition.color, transitionOverlayAlpha());
+    renderer.endFrame();
 }
 
 // ---- scenes -------------------------------------------------------------------

@@ -33,6 +33,7 @@ namespace engine {
 class ActionManager;
 class Backend;
 class EventDispatcher;
+class Renderer;
 class Scene;
 class Scheduler;
 
@@ -73,6 +74,10 @@ public:
     // One frame of dt seconds (see above).
     void step(float dt);
     std::uint64_t frameCount() const { return frames_; }
+    // Step 8 alone: draws what the current frame shows (the scene on stage,
+    // then the fade of a running transition) into `renderer`. The frame calls
+    // it when the backend draws; a screenshot calls it on demand.
+    void drawFrame(Renderer& renderer);
     // Total game time stepped (dt summed), in seconds.
     double totalTime() const { return totalTime_; }
 

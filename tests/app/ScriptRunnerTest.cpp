@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -256,11 +257,11 @@ TEST_F(Runner, KitEventsGoToTheRegisteredDelegate) {
     platform::MovieRewardKit::reset();
 }
 
-TEST_F(Runner, ScreenshotNeedsTheDesktopBackend) {
-    EXPECT_EQ(run("wait 0.1\nscreenshot shot.png\ndump\n"), app::kExitScriptError);
-    EXPECT_EQ(error.line, 2);
-    EXPECT_EQ(error.message, "screenshot needs the desktop backend");
-    EXPECT_EQ(out.str(), "");
+TEST_F(Runner, ScreenshotWritesTheFrameAsAPicture) {
+    const std::string file = h.tempDir() + "shot.png";
+    ASSERT_EQ(run("wait 0.1\nscreenshot " + file + "\ndump\n"), app::kExitOk);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_NE(out.str(), "");
 }
 
 TEST_F(Runner, DumpPrintsOneJsonLineWithExactlyTheKeysInOrder) {
