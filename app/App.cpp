@@ -217,6 +217,10 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
                 application->enteringForeground();
             });
         director.setBackend(std::move(backend));
+    } else {
+        // Installed before the game starts, so that the music the title plays
+        // at launch already reaches the device (which keeps its state).
+        director.setBackend(engine::makeHeadlessBackend());
     }
     // The window closes last, after the nodes have gone.
     struct CloseWindowAtEnd {
