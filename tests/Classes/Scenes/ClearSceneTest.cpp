@@ -252,6 +252,9 @@ class ClearSceneMusicTest : public ClearSceneTest, public ::testing::WithParamIn
 // The stage-clear music starts at 2 s; the sentence is tapped at 14.1 s.
 TEST_P(ClearSceneMusicTest, TheGullMusicStartsOnlyOnceTheStageClearMusicHasEnded) {
     ScopedEnv seconds("BRIMVALE_HEADLESS_MUSIC_SECONDS", GetParam().trackSeconds);
+    // A track that cannot be decoded lasts as long as the setting says; the
+    // packaged one is a few seconds long.
+    writeOverride(SoundManager::fileName::BGM_STAGE_CLEAR, "not a track");
     ASSERT_NE(enterEnding(), nullptr);
     at(14.1);
     ASSERT_TRUE(tapWidget(clear->getSecondPanel()));
