@@ -11,7 +11,6 @@ namespace {
 namespace Names = ObjectConstants::ClothesLayer;
 
 // The strip has six slots.
-constexpr int kStripSlots = 6;
 
 engine::ui::Widget* child(engine::Node* parent, const std::string& name) {
     return Orvek::findChild<engine::ui::Widget>(parent, name, Names::NAME);
@@ -81,11 +80,9 @@ void ClothesLayer::pullOff() {
     ItemManager* items = ItemManager::getInstance();
     // A yarn taken into a full strip would show nowhere: it stays on the
     // clothes, with the same message as any other pick-up, once per drag.
-    if (items->getCurrentItemCount() == kStripSlots) {
+    if (refuseWhenStripFull()) {
         refused_ = true;
         cancel();
-        FrameLayer::createWithText(FrameLayer::SINGLE, MessageConstants::FrameLayer::ITEM_MAX,
-                                   FrameLayer::fileName::WARNING);
         return;
     }
     items->addItem(ItemManager::YARN);

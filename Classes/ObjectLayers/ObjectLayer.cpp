@@ -44,6 +44,13 @@ bool ObjectLayer::isItemUsed(ItemManager::ItemType type) {
     return item ? item->isUse() : true;
 }
 
+bool ObjectLayer::refuseWhenStripFull() {
+    if (ItemManager::getInstance()->getCurrentItemCount() < kStripSlots) return false;
+    FrameLayer::createWithText(FrameLayer::SINGLE, MessageConstants::FrameLayer::ITEM_MAX,
+                               FrameLayer::fileName::WARNING);
+    return true;
+}
+
 ObjectLayer* ObjectLayer::create(const engine::Rect& rect) {
     return engine::initAndAutorelease(new ObjectLayer(), rect);
 }
@@ -184,11 +191,7 @@ void ObjectLayer::setItemEvent(ItemManager::ItemType item, engine::ui::Widget* w
         ItemManager* items = ItemManager::getInstance();
         if (requiredItem != ItemManager::NONE && requiredItem != items->getCurrentItemType()) return;
         touchBlock(kPickUpSeconds);
-        if (requiredItem == ItemManager::NONE && items->getCurrentItemCount() == kStripSlots) {
-            FrameLayer::createWithText(FrameLayer::SINGLE, MessageConstants::FrameLayer::ITEM_MAX,
-                                       FrameLayer::fileName::WARNING);
-            return;
-        }
+        if (requiredItem == ItemManager::NONE && refuseWhenStripFull()) return;
         widget->setTouchEnabled(false);
         widget->runAction(engine::Sequence::create({engine::FadeOut::create(kPickUpSeconds),
                                                     engine::Call::create([item, callback] {

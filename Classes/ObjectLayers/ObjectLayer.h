@@ -95,6 +95,9 @@ public:
     static bool isComplete(ProgressManager::ConditionType type);
     static bool isItemGot(ItemManager::ItemType type);
     static bool isItemUsed(ItemManager::ItemType type);
+    // When every slot of the strip is taken: shows the "item full" message
+    // and answers true, so that the caller takes nothing.
+    static bool refuseWhenStripFull();
 
     int getCurrentPoint() const { return currentPoint; }
     const engine::RetainVector<engine::ui::Widget>& getPoints() const { return points; }

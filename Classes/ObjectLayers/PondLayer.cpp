@@ -20,7 +20,6 @@ namespace Names = ObjectConstants::PondLayer;
 namespace Image = Constants::ImageFileName;
 
 // The strip has six slots.
-constexpr int kStripSlots = 6;
 // A refused cast blocks input as long as a refused pick-up.
 constexpr float kRefuseSeconds = 0.2f;
 constexpr float kScrewVolume = 0.5f;
@@ -142,10 +141,8 @@ void PondLayer::onBoardTap() {
     }
     // The catch would go into a full strip and show nowhere: nothing is
     // cast, and the lure stays on the rod.
-    if (items->getCurrentItemCount() == kStripSlots) {
+    if (refuseWhenStripFull()) {
         touchBlock(kRefuseSeconds);
-        FrameLayer::createWithText(FrameLayer::SINGLE, MessageConstants::FrameLayer::ITEM_MAX,
-                                   FrameLayer::fileName::WARNING);
         return;
     }
     fishing();
