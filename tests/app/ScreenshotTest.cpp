@@ -1,5 +1,6 @@
 // The scripted runner's screenshots of headless runs: drawn offscreen at the
-// design size, or letter-boxed into another shape given by --window.
+// design size, or letter-boxed into another shape given by --window; and what
+// they show of the title, the living room, the menu, a hint and a message box.
 #include <gtest/gtest.h>
 
 #include "ScreenshotSupport.h"
@@ -28,6 +29,28 @@ TEST(Screenshots, AnotherWindowShapeLetterboxesTheDesignArea) {
         shots::Run run;
         ASSERT_EQ(run(shots::titleAndFadeScript(), std::string("--headless --window ") + c.window), 0) << run.log;
         for (const shots::ShotCheck& check : shots::titleAndFadeChecks()) shots::expectShot(run.dir, check, c.size);
+    }
+}
+
+// A fresh game's play screen on each of the living room's walls, the menu over
+// its veil, the hint viewer and the retry's yes/no box: the pictures where the
+// layouts put them and the Chinese texts drawn, in every window shape.
+TEST(Screenshots, ThePlayScreenShowsTheRoomsWallsTheMenuAHintAndAMessageBox) {
+    struct Case {
+        const char* name;
+        const char* window;
+        engine::Size size;
+    };
+    const Case cases[] = {
+        {"the design size", "", shots::kDesign},
+        {"wider: bars left and right", " --window 1000x1136", {1000, 1136}},
+        {"taller and larger: bars above and below", " --window 800x1600", {800, 1600}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shots::Run run;
+        ASSERT_EQ(run(shots::playScreenScript(), std::string("--headless") + c.window), 0) << run.log;
+        for (const shots::ShotCheck& check : shots::playScreenChecks()) shots::expectShot(run.dir, check, c.size);
     }
 }
 

@@ -1,6 +1,7 @@
 // The game in a real window, on a private virtual X server (Xvfb): the
-// window opens at the size asked for, a scripted click goes through the
-// title, and the window's own picture (bars included) is what it shows.
+// window opens at the size asked for, scripted clicks go from the title
+// through the tutorial into the living room, and the window's own picture
+// (bars included) shows it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -97,11 +98,12 @@ protected:
     std::unique_ptr<VirtualDisplay> server;
 };
 
-TEST_F(Window, AClickOnNewFadesFromTheTitleAndTheWindowIsShotWithItsBars) {
+TEST_F(Window, ClicksGoFromTheTitleIntoTheLivingRoomAndTheWindowIsShotWithItsBars) {
     shots::Run run;
-    ASSERT_EQ(run(shots::titleAndFadeScript(), "--window 600x800", env()), 0) << run.log;
+    ASSERT_EQ(run(shots::intoTheLivingRoomScript(), "--window 600x800", env()), 0) << run.log;
     EXPECT_NE(run.log.find("Window: 600x800"), std::string::npos) << run.log;
-    for (const shots::ShotCheck& check : shots::titleAndFadeChecks()) shots::expectShot(run.dir, check, {600, 800});
+    for (const shots::ShotCheck& check : {shots::titleCheck(), shots::frontWallCheck()})
+        shots::expectShot(run.dir, check, {600, 800});
 }
 
 TEST_F(Window, WithoutAScriptTheWindowPlaysInRealTimeUntilItsFramesAreDone) {
